@@ -70,6 +70,7 @@ class Node : public std::enable_shared_from_this<Node> {
   void advanceFrame();
 
   // Geometry.
+  bool shown() const { return visible && (parent_ == nullptr || parent_->shown()); }
   bool drawn() const { return visible && scale > 0 && opacity > 0; }
   Transform toParent() const { return {position, scale}; }
   Transform toStage() const;

@@ -9,7 +9,7 @@ using engine::Point;
 
 constexpr double kStep = 4;     // between the points that are tried
 constexpr int kDeepEnough = 4;  // steps from the edge that leave room for a fingertip
-constexpr int kDirections = 12;
+constexpr int kDirections = 16;
 
 class Probe {
  public:

@@ -11,10 +11,6 @@ Json number(double value) {
   return rounded == std::round(rounded) ? Json(std::lround(rounded)) : Json(rounded);
 }
 
-bool isShown(const engine::Node* node) {
-  return node == nullptr || (node->visible && isShown(node->parent()));
-}
-
 Json describe(const engine::Node& node, engine::Node& root) {
   const engine::Transform place = node.toStage();
   const engine::Rect box = node.box();
@@ -23,7 +19,7 @@ Json describe(const engine::Node& node, engine::Node& root) {
           {"x", number(place.shift.x)},
           {"y", number(place.shift.y)},
           {"scale", number(place.scale)},
-          {"visible", isShown(&node)},
+          {"visible", node.shown()},
           {"frame", node.frame()},
           {"box", {number(box.left), number(box.top), number(box.right), number(box.bottom)}},
           {"grip", grip ? Json{number(grip->x), number(grip->y)} : Json()}};

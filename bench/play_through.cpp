@@ -1,0 +1,80 @@
+// Plays the whole game three times in a real window, with real sound, as fast as it goes. Prints
+// the peak memory after each time, and the slowest screen change.
+
+#include <iomanip>
+#include <iostream>
+#include <map>
+
+#include "bench/peak_memory.h"
+#include "host/main_loop.h"
+#include "tests/support/play.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+class MuteDevice final : public engine::Device {
+  void useTouchPoints() override {}
+  void log(std::string_view /*line*/) override {}
+  void openUrl(std::string_view /*url*/) override {}
+  void quit() override {}
+};
+
+// A change lasts from the finger's lift until every picture of the new screen is a texture and the
+// frame is handed to the renderer. Each change counts with its best of the three times.
+using Changes = std::map<std::string, Milliseconds>;
+
+void playThrough(host::Window& window, host::Mixer& mixer, Changes& changes) {
+  MuteDevice device;
+  app::Game game(mixer, device, {});
+  host::Painter painter(window.renderer());
+  testing_support::Child child(game);
+
+  engine::Frame shown;
+  std::string_view screen = "intro";
+  Clock::time_point stepBegan = Clock::now();
+  int steps = 0;
+  child.afterStep = [&] {
+    const std::string_view now = game.stage.sequence().at(game.stage.position()).scene.content;
+    if (now != screen || ++steps % 10 == 0) {
+      shown = game.display.frame();
+      painter.draw(shown);
+      if (now != screen) {
+        const Milliseconds took = Clock::now() - stepBegan;
+        const std::string change = std::string(screen) + " to " + std::string(now);
+        changes[change] = std::min(changes.try_emplace(change, took).first->second, took);
+      }
+      SDL_RenderPresent(&window.renderer());
+      SDL_PumpEvents();
+    }
+    screen = now;
+    stepBegan = Clock::now();
+  };
+  playEverything(child);
+}
+
+}  // namespace
+
+int main(int /*argc*/, char** /*argv*/) try {
+  host::Window window("Playroom");
+  host::Mixer mixer(engine::bakedContent().sounds);
+  mixer.open();
+  Changes changes;
+  std::cout << std::fixed << std::setprecision(1) << "peak memory after each play-through:";
+  for (int round = 0; round < 3; ++round) {
+    playThrough(window, mixer, changes);
+    std::cout << ' ' << peakMemoryInMiB() << std::flush;
+  }
+  if (getenv("ALL"))
+    for (auto& [k, v] : changes) std::cout << '\n' << v.count() << ' ' << k;  // TMP
+  const auto slowest = std::ranges::max_element(changes, {}, &Changes::value_type::second);
+  std::cout << " MiB\nslowest screen change: " << slowest->second.count() << " ms ("
+            << slowest->first
+            << ")\naudio buffer: " << 1000.0 * host::Mixer::kBufferSamples / host::Mixer::kRate
+            << " ms\n";
+  return 0;
+} catch (const std::exception& failure) {
+  std::cerr << failure.what() << '\n';
+  return 1;
+}
