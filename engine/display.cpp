@@ -37,8 +37,15 @@ void Display::tick() const {
     if (node.on.tick) listeners.push_back(node.shared_from_this());
   });
   for (const NodePtr& node : listeners) {
-    if (node->isWithin(layers.root())) node->fire(&Handlers::tick);
+    if (node->isWithin(layers.root())) node->run(node->on.tick);
   }
+}
+
+bool Display::atRest() const {
+  bool resting = schedule.idle();
+  forEachNode(layers.root(),
+              [&](const Node& node) { resting &= !node.playing() && !node.on.tick; });
+  return resting;
 }
 
 bool Display::pressKey(KeyEvent::Key key) const {

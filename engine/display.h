@@ -46,6 +46,9 @@ class Display {
   void advance(Time elapsed);
   Time untilNextTick() const { return Ticks(1) - schedule.now() % Ticks(1); }
 
+  // Whether time would change nothing, so that a host may sleep until the next input.
+  bool atRest() const;
+
   // Whether the key's default action is still to happen.
   bool pressKey(KeyEvent::Key key) const;
 

@@ -34,9 +34,11 @@ bool Node::isWithin(const Node& ancestor) const {
   return this == &ancestor || (parent_ != nullptr && parent_->isWithin(ancestor));
 }
 
-void Node::fire(Handler Handlers::*event) const {
-  // A copy, since the handler may replace itself while it runs.
-  if (const Handler handler = on.*event) handler();
+void Node::run(Handler handler) {
+  if (!handler) return;
+  const NodePtr self = shared_from_this();
+  if (parent_ != nullptr) return parent_->run(std::move(handler));
+  handler();
 }
 
 const PicturePtr& Node::picture() const {

@@ -43,6 +43,7 @@ class Node : public std::enable_shared_from_this<Node> {
   bool visible = true;
   bool inert = false;  // neither it nor anything in it takes the pointer
   Handlers on;
+  std::shared_ptr<void> controller;  // the code that its handlers belong to, which goes with it
 
   // Its own content, under what it holds.
   std::vector<PicturePtr> pictures;  // one for each frame; null for none
@@ -59,8 +60,9 @@ class Node : public std::enable_shared_from_this<Node> {
   void discard();
   bool isWithin(const Node& ancestor) const;
 
-  // Runs one of its handlers, if that is registered.
-  void fire(Handler Handlers::*event) const;
+  // Runs a handler, if there is one. Whatever that does, this object and those that hold it last
+  // until it has returned.
+  void run(Handler handler);
 
   // Frames, counted from 1.
   int frame() const { return frame_; }
@@ -68,6 +70,7 @@ class Node : public std::enable_shared_from_this<Node> {
   void showFrame(int frame);
   void playFrom(int frame);
   void advanceFrame();
+  bool playing() const { return playing_; }
 
   // Geometry.
   bool shown() const { return visible && (parent_ == nullptr || parent_->shown()); }

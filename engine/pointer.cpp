@@ -67,7 +67,7 @@ NodePtr Pointer::targetAt(Point point) const {
 void Pointer::send(NodePtr node, Handler Handlers::*event) const {
   while (node && node->isWithin(layers_.root())) {
     NodePtr holder = node->parent() != nullptr ? node->parent()->shared_from_this() : nullptr;
-    node->fire(event);
+    node->run(node->on.*event);
     node = std::move(holder);
   }
 }

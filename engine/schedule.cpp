@@ -58,7 +58,7 @@ void Schedule::runTimers() {
   while (!timers_.empty() && timers_.front().due <= now_) {
     const Timer timer = std::move(timers_.front());
     timers_.erase(timers_.begin());
-    if (alive(timer.owner)) timer.handler();
+    if (alive(timer.owner)) timer.owner.lock()->run(timer.handler);
   }
   std::erase_if(timers_, [&](const Timer& timer) { return !alive(timer.owner); });
 }

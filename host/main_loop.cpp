@@ -36,7 +36,7 @@ bool MainLoop::draw() {
 }
 
 void MainLoop::wait() const {
-  if (inBackground_) {
+  if (inBackground_ || display_.atRest()) {
     SDL_WaitEvent(nullptr);
     return;
   }

@@ -9,8 +9,9 @@
 
 namespace host {
 
-// Runs a display in a window, by the wall clock. It sleeps until an event, the next tick or, while
-// something tweens, the screen's next refresh; and it draws only when the picture would differ.
+// Runs a display in a window, by the wall clock. It sleeps until an event, the next tick if
+// anything needs one or, while something tweens, the screen's next refresh; and it draws only when
+// the picture would differ.
 class MainLoop {
  public:
   MainLoop(Window& window, Mixer& mixer, engine::Display& display);

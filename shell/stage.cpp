@@ -20,13 +20,13 @@ Stage::Stage(Platform platform, const std::vector<Section>& sections)
       sequence_(sections, platform_.display.library),
       adverts_(platform_.adverts, platform_.device) {
   display().onKey = onKeyDown;
-  display().layers.root().on.tick = [this] { tick(); };
   enter(sequence_.at(1));
+  playOn();
 }
 
 Stage::~Stage() {
-  display().layers.root().on.tick = nullptr;
-  screen()->discard();
+  stop();
+  display().layers.show(std::make_shared<engine::Node>());
 }
 
 void Stage::jumpTo(int position) {
@@ -46,15 +46,14 @@ int Stage::positionOf(Destination destination) const {
   return *position;
 }
 
-void Stage::tick() {
-  lastVisit_.reset();
-  if (playing_) arrive(started_ ? position_ + 1 : 1, true);
+void Stage::playOn() {
+  root().on.tick = [this] { arrive(started_ ? position_ + 1 : 1, true); };
 }
 
-void Stage::arrive(int position, bool playOn) {
+void Stage::arrive(int position, bool thenPlay) {
   started_ = true;
   position_ = position;
-  playing_ = playOn;
+  thenPlay ? playOn() : stop();
   const Sequence::Entry& entry = sequence_.at(position);
   if (&entry != entry_) enter(entry);
   screen()->showFrame(position - entry.first + 1);
@@ -62,12 +61,13 @@ void Stage::arrive(int position, bool playOn) {
 }
 
 // Showing the new screen takes the old one's objects out of the tree, and with them every handler,
-// tween, timer and drag of its visit.
+// tween, timer and drag of its visit. The visit itself goes as soon as no handler of it is running.
 void Stage::enter(const Sequence::Entry& entry) {
   entry_ = &entry;
   display().layers.show(display().library.make(*entry.timeline));
-  lastVisit_ = std::move(visit_);
-  visit_ = entry.scene.enter(*this);
+  std::unique_ptr<Screen> visit = entry.scene.enter(*this);
+  visit_ = visit.get();
+  screen()->controller = std::move(visit);
 }
 
 }  // namespace shell

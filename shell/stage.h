@@ -24,8 +24,8 @@ struct Platform {
 };
 
 // The frame of the whole game. It shows one position of the sequence, and either stays there or
-// plays on by one position a tick. It owns the visit of the screen that is shown, and offers that
-// screen the services that all screens share.
+// plays on by one position a tick. It starts a visit of each screen that it enters, and offers
+// it the services that all screens share.
 class Stage {
  public:
   Stage(Platform platform, const std::vector<Section>& sections);
@@ -36,14 +36,14 @@ class Stage {
   // Moves. The set-up step of the position entered has run when they return.
   void goTo(Destination destination) { arrive(positionOf(destination), false); }
   void playFrom(Destination destination) { arrive(positionOf(destination), true); }
-  void stop() { playing_ = false; }
+  void stop() const { root().on.tick = nullptr; }
 
   // For tools: begins a fresh visit at any position, as if the stage had played into it.
   void jumpTo(int position);
 
   const Sequence& sequence() const { return sequence_; }
   int position() const { return position_; }
-  bool playing() const { return playing_; }
+  bool playing() const { return root().on.tick != nullptr; }
 
   // The screen that is shown, and an object placed on it.
   const engine::NodePtr& screen() const { return platform_.display.layers.screen(); }
@@ -62,19 +62,18 @@ class Stage {
 
  private:
   int positionOf(Destination destination) const;
-  void tick();
-  void arrive(int position, bool playOn);
+  engine::Node& root() const { return display().layers.root(); }
+  void playOn();
+  void arrive(int position, bool thenPlay);
   void enter(const Sequence::Entry& entry);
 
   Platform platform_;
   Sequence sequence_;
   Adverts adverts_;
   int position_ = 1;
-  bool playing_ = true;
   bool started_ = false;  // position 1 is shown from the start, but its step waits for a tick
   const Sequence::Entry* entry_ = nullptr;
-  std::unique_ptr<Screen> visit_;
-  std::unique_ptr<Screen> lastVisit_;  // its handler may still be running; gone by the next tick
+  Screen* visit_ = nullptr;  // owned by the screen's object
 };
 
 }  // namespace shell

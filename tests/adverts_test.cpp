@@ -101,7 +101,7 @@ TEST_F(Adverts, TheyTakeTheFingerFromTheGameWhichRunsOnBeneath) {
 TEST_F(Adverts, AnEventForAHolderThatHasGoneDoesNothing) {
   standIn.script.loadError = 3;
   child.wait(80);
-  enter("ph1", 1);
+  enter("ph1", 2);  // the error is due with the very next tick
   child.tap("btn_kembalihewanpuzzle_1");
   child.wait(20);
   EXPECT_EQ(advertEvents(), kNothing);

@@ -94,12 +94,10 @@ TEST_F(Menus, TheBackKeyIsSwallowedEverywhereAndOtherKeysAreLeftAlone) {
   EXPECT_TRUE(display.pressKey(engine::KeyEvent::Key::Other));
 }
 
-TEST_F(Menus, NothingMovesOnceTheButtonsHaveSettled) {
+TEST_F(Menus, TheGameCanSleepOnceTheButtonsHaveSettled) {
   for (const int position : {80, 81, 82, 83, 84, 85, 86, 88, 99, 113, 120, 130, 833}) {
     enter(position, 90);
-    const engine::Frame settled = display.frame();
-    child.wait(7);
-    EXPECT_TRUE(display.frame() == settled) << position;
+    EXPECT_TRUE(display.atRest()) << position;
   }
 }
 

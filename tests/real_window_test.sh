@@ -42,9 +42,9 @@ window_matches() {
   replay tick 200
   replay shot expected.png
   for _ in {1..120}; do
-    differing=$(compare -metric AE -fuzz 25% \( xwd:Xvfb_screen0 -scale 25% \) \
-      \( expected.png -scale 25% \) null: 2>&1 || true)
-    ((${differing%%[. ]*} < 100)) && return
+    differing=$(convert xwd:Xvfb_screen0 expected.png -scale 25% -fuzz 25% -metric AE -compare \
+      -format '%[distortion]' info:)
+    ((differing < 100)) && return
     sleep 0.25
   done
   fail "the window differs from the replay in $differing places after $1"

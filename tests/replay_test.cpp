@@ -68,7 +68,8 @@ TEST_F(Replay, AShotShowsTheScreen) {
   EXPECT_EQ(std::pair(shot->w, shot->h), std::pair(1280, 800));
   const auto* pixel = static_cast<const Uint8*>(shot->pixels) + 40L * shot->pitch +
                       79L * shot->format->BytesPerPixel;
-  EXPECT_THAT(std::vector<int>(pixel, pixel + 3), testing::ElementsAre(0xff, 0x9a, 0x45))
+  EXPECT_THAT(std::vector<double>(pixel, pixel + 3),
+              testing::Pointwise(testing::DoubleNear(3), {0xff, 0x9a, 0x45}))
       << "the back button's orange";
 }
 

@@ -77,7 +77,7 @@ class FruitJigsaw final : public Level {
   // The scatter, with which play starts. The first piece drops before it slides.
   void keacak() {
     stage_.play(suarapecahan);
-    jigsaw_.game->on.tick = [this] { drag_puzzle(); };
+    mulai_permainan_ = true;
     engine::Schedule& schedule = stage_.display().schedule;
     for (std::size_t i = 0; i < level_.layout.size(); ++i) {
       const engine::NodePtr& holder = jigsaw_.puzzle_db[i].holder;
@@ -88,13 +88,20 @@ class FruitJigsaw final : public Level {
     }
   }
 
-  void tekan_mouse() { drag_ = true; }               // press
-  void lepas_mouse() { drag_ = terpilih_ = false; }  // release
+  // A press. Ticks are needed only from here until the release has been judged.
+  void tekan_mouse() {
+    drag_ = true;
+    jigsaw_.game->on.tick = [this] { drag_puzzle(); };
+  }
+
+  // A release.
+  void lepas_mouse() { drag_ = terpilih_ = false; }
 
   // One tick of play. A piece that was let go is judged before a new press can pick another.
   void drag_puzzle() {
     if (aktif_ != nullptr && !terpilih_) snap(*std::exchange(aktif_, nullptr));
-    if (drag_ && !terpilih_) pick();
+    if (mulai_permainan_ && drag_ && !terpilih_) pick();
+    if (!drag_) jigsaw_.game->on.tick = nullptr;
   }
 
   void pick() {
@@ -136,6 +143,7 @@ class FruitJigsaw final : public Level {
   engine::NodePtr tulisan_;    // the caption
   WinEffect efekmenangpbuah_;  // the balloon rise
   Jigsaw jigsaw_;
+  bool mulai_permainan_ = false;        // play has started
   bool drag_ = false;                   // the finger is down
   bool terpilih_ = false;               // the finger holds a piece
   const JigsawPiece* aktif_ = nullptr;  // the piece that was picked and has not been judged yet
