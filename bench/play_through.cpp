@@ -25,10 +25,10 @@ class MuteDevice final : public engine::Device {
 // frame is handed to the renderer. Each change counts with its best of the three times.
 using Changes = std::map<std::string, Milliseconds>;
 
-void playThrough(host::Window& window, host::Mixer& mixer, Changes& changes) {
+void playThrough(host::Window& window, host::Painter& painter, host::Mixer& mixer,
+                 Changes& changes) {
   MuteDevice device;
   app::Game game(mixer, device, {});
-  host::Painter painter(window.renderer());
   testing_support::Child child(game);
 
   engine::Frame shown;
@@ -60,14 +60,18 @@ int main(int /*argc*/, char** /*argv*/) try {
   host::Window window("Playroom");
   host::Mixer mixer(engine::bakedContent().sounds);
   mixer.open();
+  host::Painter painter(window.renderer());
+  // Reading every picture pages the whole executable in, which would otherwise look like growth.
+  for (const engine::PictureData& picture : engine::bakedContent().pictures) {
+    engine::decode(picture, [](int /*firstRow*/, std::span<const engine::Pixel> /*pixels*/) {});
+  }
+
   Changes changes;
   std::cout << std::fixed << std::setprecision(1) << "peak memory after each play-through:";
   for (int round = 0; round < 3; ++round) {
-    playThrough(window, mixer, changes);
+    playThrough(window, painter, mixer, changes);
     std::cout << ' ' << peakMemoryInMiB() << std::flush;
   }
-  if (getenv("ALL"))
-    for (auto& [k, v] : changes) std::cout << '\n' << v.count() << ' ' << k;  // TMP
   const auto slowest = std::ranges::max_element(changes, {}, &Changes::value_type::second);
   std::cout << " MiB\nslowest screen change: " << slowest->second.count() << " ms ("
             << slowest->first

@@ -7,15 +7,28 @@
 
 namespace engine {
 
+void decode(const PictureData& data, const RowReader& read) {
+  const int stride = data.width * static_cast<int>(sizeof(Pixel));
+  std::vector<Pixel> pixels;
+  int firstRow = 0;
+  for (const auto& [rows, webp] : data.bands) {
+    pixels.resize(static_cast<std::size_t>(data.width) * rows);
+    auto* bytes = reinterpret_cast<std::uint8_t*>(pixels.data());
+    const std::size_t size = pixels.size() * sizeof(Pixel);
+    if (WebPDecodeBGRAInto(webp.data(), webp.size(), bytes, size, stride) == nullptr) {
+      throw std::runtime_error("The picture " + std::string(data.name) + " cannot be decoded.");
+    }
+    read(firstRow, pixels);
+    firstRow += rows;
+  }
+}
+
 Bitmap decode(const PictureData& data) {
   Bitmap bitmap{data.left, data.top, data.width, data.height, {}};
-  bitmap.pixels.resize(static_cast<std::size_t>(data.width) * data.height);
-  auto* bytes = reinterpret_cast<std::uint8_t*>(bitmap.pixels.data());
-  const std::size_t size = bitmap.pixels.size() * sizeof(Pixel);
-  const int stride = data.width * static_cast<int>(sizeof(Pixel));
-  if (WebPDecodeBGRAInto(data.webp.data(), data.webp.size(), bytes, size, stride) == nullptr) {
-    throw std::runtime_error("The picture " + std::string(data.name) + " cannot be decoded.");
-  }
+  bitmap.pixels.reserve(static_cast<std::size_t>(data.width) * data.height);
+  decode(data, [&](int /*firstRow*/, std::span<const Pixel> pixels) {
+    bitmap.pixels.insert(bitmap.pixels.end(), pixels.begin(), pixels.end());
+  });
   return bitmap;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/content.h"
@@ -29,6 +30,10 @@ struct Bitmap {
   }
 };
 
+// Takes some whole rows of a picture, and the number of the first.
+using RowReader = std::function<void(int firstRow, std::span<const Pixel> pixels)>;
+
+void decode(const PictureData& data, const RowReader& read);
 Bitmap decode(const PictureData& data);
 
 // What shows of `picture`, put at `offset` stage pixels from the mask's origin, through the mask.

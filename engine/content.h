@@ -10,6 +10,13 @@
 // The authored content as constant tables, which the build bakes from assets/.
 namespace engine {
 
+// Some rows of a picture, compressed on their own: a large picture is decoded a band at a time, so
+// that it never lies in memory twice.
+struct Band {
+  int rows = 0;
+  std::span<const std::uint8_t> webp;
+};
+
 struct PictureData {
   std::string_view name;
   int left = 0;  // the box, in picture pixels from the picture's origin
@@ -17,7 +24,7 @@ struct PictureData {
   int width = 0;
   int height = 0;
   bool opaque = false;
-  std::span<const std::uint8_t> webp;
+  std::span<const Band> bands;  // top to bottom
 };
 
 struct SoundData {

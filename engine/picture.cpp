@@ -31,6 +31,11 @@ Bitmap Picture::bitmap() const {
   return decode(*std::get<const PictureData*>(source_));
 }
 
+void Picture::readRows(const RowReader& read) const {
+  if (const auto* made = std::get_if<Bitmap>(&source_)) return read(0, made->pixels);
+  decode(*std::get<const PictureData*>(source_), read);
+}
+
 bool Picture::covers(Point point) const {
   if (!box_.contains(point)) return false;
   if (opaque_) return true;

@@ -19,6 +19,7 @@ class Picture {
   const Rect& box() const { return box_; }
   bool opaque() const { return opaque_; }
   Bitmap bitmap() const;
+  void readRows(const RowReader& read) const;  // the same pixels, a band at a time
 
   // Whether the picture is at least half opaque at that point, so that a shadow takes no finger.
   bool covers(Point point) const;

@@ -16,14 +16,14 @@ Rect rounded(Rect r) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer& renderer) : renderer_(&renderer) {
+Painter::Painter(SDL_Renderer& renderer) : renderer_(&renderer), textures_(renderer) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   wholePixels_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void Painter::draw(const engine::Frame& frame) {
-  std::erase_if(textures_, [](const auto& entry) { return entry.first.expired(); });
+  textures_.prepare(frame);
 
   int width = 0;
   int height = 0;
@@ -35,7 +35,7 @@ void Painter::draw(const engine::Frame& frame) {
   SDL_RenderClear(renderer_);
   for (const engine::Sprite& sprite : frame) {
     const SDL_FRect box = onScreen(toWindow(sprite.box));
-    SDL_Texture* texture = textureOf(sprite.picture);
+    SDL_Texture* texture = textures_.of(sprite.picture);
     if (texture == nullptr || box.w < 1 || box.h < 1) continue;
     const bool solid = sprite.picture->opaque() && sprite.opacity >= 1;
     SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -43,19 +43,6 @@ void Painter::draw(const engine::Frame& frame) {
     SDL_RenderCopyF(renderer_, texture, nullptr, &box);
   }
   drawMargins(rounded(toWindow(engine::kStage)), window);
-}
-
-// Null while the render device is away; the next frame asks again.
-SDL_Texture* Painter::textureOf(const engine::PicturePtr& picture) {
-  Owned<SDL_Texture>& texture = textures_[picture];
-  if (texture) return texture.get();
-  const engine::Bitmap bitmap = picture->bitmap();
-  texture.reset(SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, bitmap.width,
-                                  bitmap.height));
-  if (!texture) return nullptr;
-  SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), pitchOf(bitmap));
-  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  return texture.get();
 }
 
 // Rounding the edges, rather than the size, keeps neighbours that touch on the stage touching.

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <map>
-
-#include "engine/display.h"
-#include "host/sdl.h"
+#include "host/textures.h"
 
 namespace host {
 
-// Draws the engine's frames with an SDL renderer, be it a window's or a screenshot's. A picture
-// becomes a texture when it is first drawn, and the texture goes when the picture has gone.
+// Draws the engine's frames with an SDL renderer, be it a window's or a screenshot's.
 class Painter {
  public:
   explicit Painter(SDL_Renderer& renderer);
@@ -19,13 +15,12 @@ class Painter {
   void forgetTextures() { textures_.clear(); }
 
  private:
-  SDL_Texture* textureOf(const engine::PicturePtr& picture);
   SDL_FRect onScreen(engine::Rect box) const;
   void drawMargins(engine::Rect stage, engine::Point window);
 
   SDL_Renderer* renderer_;
   bool wholePixels_ = false;  // the software renderer cannot draw between pixels
-  std::map<std::weak_ptr<const engine::Picture>, Owned<SDL_Texture>, std::owner_less<>> textures_;
+  Textures textures_;
 };
 
 }  // namespace host

@@ -34,9 +34,7 @@ Owned<T> own(T* made, const char* whatFailed) {
 
 inline constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_BGRA32;  // that of engine::Pixel
 
-inline int pitchOf(const engine::Bitmap& bitmap) {
-  return bitmap.width * static_cast<int>(sizeof(engine::Pixel));
-}
+inline int pitchOf(int width) { return width * static_cast<int>(sizeof(engine::Pixel)); }
 
 // Starts one of SDL's subsystems, for as long as this lives.
 class Subsystem {

@@ -18,6 +18,7 @@ Window::Window(const char* title) {
   const QuietDrivers quiet;
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // flat pictures need no depth buffer
   window_ =
       own(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                            kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
@@ -43,7 +44,7 @@ std::chrono::microseconds Window::refreshPeriod() const {
 
 void Window::setIcon(engine::Bitmap icon) {
   const Owned<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-      icon.pixels.data(), icon.width, icon.height, 32, pitchOf(icon), kPixelFormat));
+      icon.pixels.data(), icon.width, icon.height, 32, pitchOf(icon.width), kPixelFormat));
   SDL_SetWindowIcon(window_.get(), surface.get());
 }
 

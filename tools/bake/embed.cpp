@@ -57,7 +57,8 @@ class Tables {
   void add(const Gallery& gallery) {
     for (const auto& [name, exhibit] : gallery) {
       const Picture& p = exhibit.picture;
-      pictures_.add(std::quoted(name), p.left, p.top, p.width, p.height, p.opaque, keep(p.webp));
+      for (const auto& [rows, webp] : p.bands) bands_.add(rows, keep(webp));
+      pictures_.add(std::quoted(name), p.left, p.top, p.width, p.height, p.opaque, bands_.slice());
     }
   }
 
@@ -91,7 +92,7 @@ class Tables {
         << "namespace engine {\n"
         << "extern " << timelines_.declarator() << ";\n";
     for (const Array* array :
-         {&pictures_, &sounds_, &shown_, &loops_, &keys_, &placements_, &timelines_}) {
+         {&bands_, &pictures_, &sounds_, &shown_, &loops_, &keys_, &placements_, &timelines_}) {
       out << "constinit " << array->declarator() << " = {\n" << array->rows() << "};\n";
     }
     out << "Content bakedContent() { return {" << timelines_.slice() << ", " << pictures_.slice()
@@ -108,6 +109,7 @@ class Tables {
   }
 
   std::string bytes_;
+  Array bands_{"Band", "kBands"};
   Array pictures_{"PictureData", "kPictures"};
   Array sounds_{"SoundData", "kSounds"};
   Array shown_{"const PictureData*", "kShown"};

@@ -9,12 +9,13 @@ namespace bake {
 namespace {
 
 // Change this whenever render() comes to give other results for the same source.
-constexpr std::string_view kCacheVersion = "1-";
+constexpr std::string_view kCacheVersion = "4-";
 
 void store(const fs::path& file, const Picture& p) {
   std::ostringstream out;
   out << p.left << ' ' << p.top << ' ' << p.width << ' ' << p.height << ' ' << p.drawnAtX << ' '
-      << p.drawnAtY << ' ' << p.opaque << ' ' << p.webp.size() << ' ' << p.webp;
+      << p.drawnAtY << ' ' << p.opaque << ' ' << p.bands.size();
+  for (const auto& [rows, webp] : p.bands) out << ' ' << rows << ' ' << webp.size() << ' ' << webp;
   writeFile(file, out.str());
 }
 
@@ -22,10 +23,15 @@ void store(const fs::path& file, const Picture& p) {
 bool recall(const fs::path& file, Picture& p) {
   if (!fs::exists(file)) return false;
   std::istringstream in(readFile(file));
-  std::streamsize size = 0;
+  std::size_t size = 0;
   in >> p.left >> p.top >> p.width >> p.height >> p.drawnAtX >> p.drawnAtY >> p.opaque >> size;
-  p.webp.resize(size);
-  return !in.ignore().read(p.webp.data(), size).fail();
+  p.bands.resize(size);
+  for (auto& [rows, webp] : p.bands) {
+    in >> rows >> size;
+    webp.resize(size);
+    in.ignore().read(webp.data(), std::ssize(webp));
+  }
+  return !in.fail();
 }
 
 void bakeOne(Exhibit& exhibit, const fs::path& cache) {

@@ -25,9 +25,11 @@ void renderToPng(const fs::path& output, const fs::path& assets,
   for (const std::string& file : files) {
     for (const Svg& svg : readPictures(assets, file)) {
       const Picture p = render(svg, output / (svg.name + ".png"));
+      std::size_t bytes = 0;
+      for (const Band& band : p.bands) bytes += band.webp.size();
       std::cout << svg.name << ": box " << p.left / kScale << ' ' << p.top / kScale << ' '
                 << (p.left + p.width) / kScale << ' ' << (p.top + p.height) / kScale << ", @ "
-                << p.drawnAtX << ' ' << p.drawnAtY << ", " << p.webp.size() << " bytes\n";
+                << p.drawnAtX << ' ' << p.drawnAtY << ", " << bytes << " bytes\n";
     }
   }
 }

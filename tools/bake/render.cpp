@@ -18,6 +18,8 @@ using engine::Rect;
 using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
+constexpr int kBandPixels = 128 * 1024;  // half a megabyte when decoded
+
 [[noreturn]] void fail(const fs::path& file, GError* error) {
   const std::string message = error->message;
   g_error_free(error);
@@ -112,6 +114,7 @@ std::string compress(std::span<std::uint32_t> argb, int width, const fs::path& f
   WebPPictureInit(&picture);
   WebPMemoryWriterInit(&writer);
   config.lossless = 1;
+  config.near_lossless = 60;  // a channel may be off by 2 along an edge, for a smaller file
   config.exact = 1;
   picture.use_argb = 1;
   picture.argb = argb.data();
@@ -156,7 +159,13 @@ Picture render(const Svg& svg, const fs::path& png) {
     }
   }
   picture.opaque = std::ranges::min(argb) >> 24 == 255;
-  picture.webp = compress(argb, picture.width, svg.file);
+  const int bandRows = kBandPixels / picture.width;
+  for (int row = 0; row < picture.height; row += bandRows) {
+    const int rows = std::min(bandRows, picture.height - row);
+    const std::size_t width = picture.width;
+    picture.bands.push_back({rows, compress(std::span(argb).subspan(row * width, rows * width),
+                                            picture.width, svg.file)});
+  }
   return picture;
 }
 

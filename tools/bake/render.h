@@ -7,6 +7,11 @@
 
 namespace bake {
 
+struct Band {
+  int rows = 0;
+  std::string webp;
+};
+
 // A baked picture. Its box is in picture pixels from its origin.
 struct Picture {
   int left = 0;
@@ -16,7 +21,7 @@ struct Picture {
   int drawnAtX = 0;  // where the origin lies in the source, in stage pixels
   int drawnAtY = 0;
   bool opaque = false;
-  std::string webp;
+  std::vector<Band> bands;
 };
 
 void requireWellFormed(const std::string& svg, const fs::path& file);
