@@ -15,11 +15,12 @@ struct Options {
 // The whole game, ready for a window, the replay tool or a test to drive through its display.
 struct Game {
   Game(engine::Audio& audio, engine::Device& device, const Options& options)
-      : standIn(display, options.onAdvert),
-        stage({display, audio, device, advertService(options), engine::seededRandom(options.seed)},
-              sections()) {}
+      : random(engine::seededRandom(options.seed)),
+        standIn(display, options.onAdvert),
+        stage({display, audio, device, advertService(options), random}, sections()) {}
 
   engine::Display display{engine::bakedContent()};
+  engine::Random random;
   engine::NoAdvertService noAdverts;
   shell::AdvertStandIn standIn;
   shell::Stage stage;

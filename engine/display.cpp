@@ -17,6 +17,13 @@ void collect(const Node& node, const Transform& outer, double opacity, Frame& fr
   for (const NodePtr& child : node.children()) collect(*child, toStage, opacity, frame);
 }
 
+bool isInView(const Node& node) {
+  for (const Node* holder = &node; holder != nullptr; holder = holder->parent()) {
+    if (!holder->drawn()) return false;
+  }
+  return node.box().overlaps(kStage);
+}
+
 }  // namespace
 
 void Display::advance(Time elapsed) {
@@ -41,10 +48,12 @@ void Display::tick() const {
   }
 }
 
+// A clip that plays where nobody sees it may as well wait.
 bool Display::atRest() const {
   bool resting = schedule.idle();
-  forEachNode(layers.root(),
-              [&](const Node& node) { resting &= !node.playing() && !node.on.tick; });
+  forEachNode(layers.root(), [&](const Node& node) {
+    resting &= !node.on.tick && !(node.playing() && isInView(node));
+  });
   return resting;
 }
 

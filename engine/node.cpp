@@ -101,8 +101,8 @@ Node* Node::objectAt(Point point, Node* holder) {
   if (inert || !drawn()) return nullptr;
   if (!name.empty()) holder = this;
   const Point inside = toParent().inverse(point);
-  for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
-    if (Node* found = (*child)->objectAt(inside, holder)) return found;
+  for (std::size_t i = children_.size(); i-- > 0;) {
+    if (Node* found = children_[i]->objectAt(inside, holder)) return found;
   }
   return holder != nullptr && picture() && picture()->covers(inside) ? holder : nullptr;
 }

@@ -23,18 +23,12 @@ void Pointer::move(Point point) {
   if (!down_) return;
   point = clamped(point);
 
-  // A flick can leave the pressed object within one move, which then begins on that object.
-  const NodePtr pressed = pressed_.lock();
-  if (target() == pressed && targetAt(point) != pressed) send(pressed, &Handlers::move);
+  // A flick can leave an object within one move, which that object must not miss.
+  if (target() != targetAt(point)) send(target(), &Handlers::move);
 
   position_ = point;
   if (const NodePtr node = dragged()) node->position = positionIn(*node->parent()) + grip_;
   send(target(), &Handlers::move);
-}
-
-void Pointer::release(Point point) {
-  if (clamped(point) != position_) move(point);
-  release();
 }
 
 void Pointer::lift(bool mayTap) {

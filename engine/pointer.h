@@ -16,7 +16,6 @@ class Pointer {
   // A press while the finger is down, and anything else while it is up, changes nothing.
   void press(Point point);
   void move(Point point);
-  void release(Point point);  // at a new place: a move, then the release
   void release() { lift(true); }
   void cancel() { lift(false); }  // a release that makes no tap
 

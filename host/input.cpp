@@ -3,6 +3,12 @@
 #include "host/viewport.h"
 
 namespace host {
+namespace {
+
+// No finger rests as still as a mouse. In stage pixels.
+constexpr double kFingerWobble = 3;
+
+}  // namespace
 
 // SDL can mirror touches as mouse events and the mouse as touches. The copies are dropped here,
 // whatever its hints say.
@@ -28,7 +34,7 @@ std::optional<Input::Touch> Input::touchOf(const SDL_Event& event, engine::Point
     case SDL_MOUSEMOTION:
       // If the lift was lost outside the window, this is the first sign of it.
       return fromMouse(event.motion,
-                       (event.motion.state & SDL_BUTTON_LMASK) != 0 ? Phase::Move : Phase::Up);
+                       (event.motion.state & SDL_BUTTON_LMASK) != 0 ? Phase::Move : Phase::Lost);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
@@ -44,12 +50,18 @@ void Input::handle(const SDL_Event& event, engine::Point windowSize) {
   const engine::Point point = fitStage(windowSize).inverse(touch->inWindow);
   if (!owner_ && touch->phase == Phase::Down) {
     owner_ = touch->finger;
-    pointer_.press(point);
-  } else if (owner_ == touch->finger && touch->phase == Phase::Up) {
-    owner_.reset();
-    pointer_.release(point);
-  } else if (owner_ == touch->finger && point != pointer_.position()) {
+    wobble_ = touch->finger.device == SDL_MOUSE_TOUCHID ? 0 : kFingerWobble;
+    return pointer_.press(point);
+  }
+  if (owner_ != touch->finger) return;
+  if (touch->phase == Phase::Lost) return cancel();
+  if (distance(point, pointer_.position()) > wobble_) {
+    wobble_ = 0;
     pointer_.move(point);
+  }
+  if (touch->phase == Phase::Up) {
+    owner_.reset();
+    pointer_.release();
   }
 }
 

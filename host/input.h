@@ -21,7 +21,7 @@ class Input {
   void cancel();
 
  private:
-  enum class Phase { Down, Move, Up };
+  enum class Phase { Down, Move, Up, Lost };
 
   struct Finger {
     SDL_TouchID device = 0;
@@ -39,6 +39,7 @@ class Input {
 
   engine::Pointer& pointer_;
   std::optional<Finger> owner_;
+  double wobble_ = 0;  // how far the finger may stray from its press and still count as resting
 };
 
 }  // namespace host

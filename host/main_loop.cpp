@@ -18,11 +18,11 @@ bool MainLoop::runOnce() {
   wait();
   const auto elapsed = std::chrono::floor<microseconds>(Clock::now() - advancedTo_);
   advancedTo_ += elapsed;
-  if (!inBackground_) display_.advance(elapsed);
+  if (!isAway()) display_.advance(elapsed);
 
   SDL_Event event;
   while (running_ && SDL_PollEvent(&event) != 0) handle(event);
-  if (running_ && !inBackground_) draw();
+  if (running_ && !isAway()) draw();
   return running_;
 }
 
@@ -36,7 +36,7 @@ bool MainLoop::draw() {
 }
 
 void MainLoop::wait() const {
-  if (inBackground_ || display_.atRest()) {
+  if (isAway() || display_.atRest()) {
     SDL_WaitEvent(nullptr);
     return;
   }
@@ -60,7 +60,8 @@ void MainLoop::handle(const SDL_Event& event) {
       break;
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_DIDENTERFOREGROUND:
-      setInBackground(event.type == SDL_APP_WILLENTERBACKGROUND);
+      inBackground_ = event.type == SDL_APP_WILLENTERBACKGROUND;
+      followVisibility();
       break;
     case SDL_RENDER_DEVICE_RESET:
     case SDL_RENDER_TARGETS_RESET:
@@ -81,13 +82,13 @@ void MainLoop::handleKey(SDL_Keycode code) {
 
 void MainLoop::handleWindowEvent(Uint8 what) {
   if (what == SDL_WINDOWEVENT_FOCUS_LOST) input_.cancel();
-  if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED) shown_.clear();
+  followVisibility();
 }
 
-void MainLoop::setInBackground(bool inBackground) {
-  inBackground_ = inBackground;
-  input_.cancel();
-  mixer_.setPaused(inBackground);
+// Whatever has happened to the window, it may have to be painted again.
+void MainLoop::followVisibility() {
+  if (isAway()) input_.cancel();
+  mixer_.setPaused(isAway());
   shown_.clear();
 }
 

@@ -29,7 +29,8 @@ class MainLoop {
   void handle(const SDL_Event& event);
   void handleKey(SDL_Keycode code);
   void handleWindowEvent(Uint8 what);
-  void setInBackground(bool inBackground);
+  bool isAway() const { return inBackground_ || window_.isHidden(); }
+  void followVisibility();
 
   Window& window_;
   Mixer& mixer_;

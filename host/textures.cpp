@@ -55,12 +55,13 @@ SDL_Texture* Textures::of(const engine::PicturePtr& picture) const {
 }
 
 std::vector<Textures::Entry> Textures::takeUnneeded(const engine::Frame& frame) {
-  const auto outOfView = std::ranges::stable_partition(entries_, [&](const Entry& entry) {
-    return std::ranges::count(frame, entry.picture.lock(), &engine::Sprite::picture) > 0;
-  });
+  const auto outOfView =
+      std::stable_partition(entries_.begin(), entries_.end(), [&](const Entry& entry) {
+        return std::ranges::count(frame, entry.picture.lock(), &engine::Sprite::picture) > 0;
+      });
   std::vector<Entry> unneeded;
   int spare = kSparePixels;
-  for (Entry& entry : outOfView) {
+  for (Entry& entry : std::span(outOfView, entries_.end())) {
     const int pixels = entry.size.x * entry.size.y;
     if (entry.picture.expired() || pixels > spare) {
       unneeded.push_back(std::move(entry));

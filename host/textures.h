@@ -16,7 +16,7 @@ class Textures {
   // Lets go of what this frame does not need, and then makes what it lacks.
   void prepare(const engine::Frame& frame);
 
-  // Null while the render device is away; the next frame tries again.
+  // Null while the render device is away; all is drawn again when it is back.
   SDL_Texture* of(const engine::PicturePtr& picture) const;
 
   void clear() { entries_.clear(); }

@@ -5,7 +5,8 @@ namespace {
 
 // Without a display SDL falls back on drawing to nowhere, which is of use only if it was asked for.
 bool canBeSeen() {
-  return SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr ||
+  const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return (wanted != nullptr && *wanted != '\0') ||
          std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
 }
 
@@ -40,6 +41,10 @@ std::chrono::microseconds Window::refreshPeriod() const {
   SDL_DisplayMode mode{};
   SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
   return std::chrono::microseconds(std::micro::den / std::max(mode.refresh_rate, 60));
+}
+
+bool Window::isHidden() const {
+  return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
 }
 
 void Window::setIcon(engine::Bitmap icon) {

@@ -17,6 +17,7 @@ class Window {
   SDL_Renderer& renderer() const { return *renderer_; }
   engine::Point size() const;  // in the units of mouse events
   std::chrono::microseconds refreshPeriod() const;
+  bool isHidden() const;
   void setIcon(engine::Bitmap icon);
 
  private:

@@ -24,7 +24,7 @@ void Adverts::setup(const engine::RequestConfiguration& config) {
 
 void Adverts::initialisedHandler() {
   device_.log("setup complete");
-  setupComplete = true;
+  setupComplete_ = true;
 }
 
 void Adverts::createAdView() {

@@ -19,11 +19,10 @@ class Adverts {
   void createAdView();      // shows the banner, with a fresh advert
   void createAdViewhide();  // hides the banner
 
-  bool ready() const { return service_.isAvailable() && setupComplete; }
+  bool ready() const { return service_.isAvailable() && setupComplete_; }
   engine::AdvertService& service() const { return service_; }
 
-  bool setupComplete = false;  // the service has reported that it is initialised
-  std::string_view adUnitId;   // the banner's unit identifier
+  std::string_view adUnitId;  // the banner's unit identifier
 
  private:
   void initialisedHandler();
@@ -33,6 +32,7 @@ class Adverts {
 
   engine::AdvertService& service_;
   engine::Device& device_;
+  bool setupComplete_ = false;                  // the service has reported that it is initialised
   std::unique_ptr<engine::BannerView> adView_;  // the banner; none until the first is asked for
 };
 

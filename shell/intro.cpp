@@ -23,7 +23,6 @@ class Intro final : public Screen {
                                               .maxContentRating = "G",
                                               .testDevices = {std::string(settings::kTestDevice)}};
     stage_.adverts().setup(config);
-    stage_.adverts().setupComplete = false;
   }
 
   Stage& stage_;

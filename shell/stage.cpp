@@ -15,8 +15,8 @@ void onKeyDown(engine::KeyEvent& event) {
 
 }  // namespace
 
-Stage::Stage(Platform platform, const std::vector<Section>& sections)
-    : platform_(std::move(platform)),
+Stage::Stage(const Platform& platform, const std::vector<Section>& sections)
+    : platform_(platform),
       sequence_(sections, platform_.display.library),
       adverts_(platform_.adverts, platform_.device) {
   display().onKey = onKeyDown;
@@ -30,6 +30,8 @@ Stage::~Stage() {
 }
 
 void Stage::jumpTo(int position) {
+  display().layers.show(std::make_shared<engine::Node>());
+  display().pointer.cancel();
   entry_ = nullptr;
   arrive(position, true);
 }

@@ -20,7 +20,7 @@ struct Platform {
   engine::Audio& audio;
   engine::Device& device;
   engine::AdvertService& adverts;
-  engine::Random random;
+  const engine::Random& random;
 };
 
 // The frame of the whole game. It shows one position of the sequence, and either stays there or
@@ -28,7 +28,7 @@ struct Platform {
 // it the services that all screens share.
 class Stage {
  public:
-  Stage(Platform platform, const std::vector<Section>& sections);
+  Stage(const Platform& platform, const std::vector<Section>& sections);
   Stage(const Stage&) = delete;
   Stage& operator=(const Stage&) = delete;
   ~Stage();
@@ -38,7 +38,8 @@ class Stage {
   void playFrom(Destination destination) { arrive(positionOf(destination), true); }
   void stop() const { root().on.tick = nullptr; }
 
-  // For tools: begins a fresh visit at any position, as if the stage had played into it.
+  // For tools: begins a fresh visit at any position, as if the stage had played into it. A finger
+  // that is down is forgotten.
   void jumpTo(int position);
 
   const Sequence& sequence() const { return sequence_; }

@@ -45,11 +45,13 @@ TEST_F(Engine, ATapIsAPressAndAReleaseOnTheSameObject) {
 
   finger.press({100, 100});
   finger.press({300, 100});
-  finger.release({110, 100});
+  finger.move({110, 100});
+  finger.release();
   EXPECT_EQ(heard(), (Events{"press a", "move a", "release a", "tap a"}));
 
   finger.press({500, 100});
-  finger.release({300, 100});
+  finger.move({300, 100});
+  finger.release();
   EXPECT_EQ(heard(), (Events{"move b", "release b"}));
 
   finger.press({100, 100});
@@ -73,7 +75,8 @@ TEST_F(Engine, NoFlickOutrunsAPieceAndItsReleaseAlwaysReachesIt) {
   finger.move({500, 300});
   EXPECT_EQ(piece->position, (Point{490, 310}));
 
-  finger.release({5000, 5000});
+  finger.move({5000, 5000});
+  finger.release();
   EXPECT_EQ(piece->position, (Point{830, 535})) << "the finger is clamped to the stage";
   EXPECT_EQ(heard(), (Events{"press piece", "release piece", "tap piece"}));
 
@@ -93,7 +96,8 @@ TEST_F(Engine, WhateverAnObjectStartedEndsWhenItIsDiscarded) {
 
   display.layers.show(std::make_shared<Node>());
   display.advance(Ticks(2));
-  finger.release({200, 200});
+  finger.move({200, 200});
+  finger.release();
   EXPECT_EQ(heard(), kNothing);
   EXPECT_EQ(piece->position, (Point{100, 100}));
   EXPECT_EQ(piece->scale, 1);

@@ -81,6 +81,22 @@ TEST_F(Host, TheFirstFingerPlaysWhateverASecondOneOrTheMouseDoes) {
   EXPECT_EQ(heard(), Events{sound("s_satu")});
 }
 
+TEST_F(Host, AFingersWobbleIsNoMoveAndAMouseThatComesBackReleasedMakesNoTap) {
+  touch(SDL_FINGERDOWN, 1, piece);
+  touch(SDL_FINGERMOTION, 1, piece + Point{1, 1});
+  touch(SDL_FINGERMOTION, 1, piece + Point{2, -1});
+  EXPECT_EQ(child.placeOf("pm1_1"), piece);
+  touch(SDL_FINGERUP, 1, piece);
+
+  SDL_Event event;
+  event.button = {SDL_MOUSEBUTTONDOWN, 0, 0, 0, SDL_BUTTON_LEFT, 0, 1, 0, 80, 76};
+  send(event);
+  event.motion = {SDL_MOUSEMOTION, 0, 0, 0, 0, 82, 76, 2, 0};
+  send(event);
+  EXPECT_FALSE(display.pointer.isDown());
+  EXPECT_EQ(child.label(), "mat_1");
+}
+
 TEST_F(Host, OnlyTheRealMousesLeftButtonIsAFinger) {
   click(SDL_BUTTON_RIGHT, 0, 80, 76);
   click(SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID, 80, 76);

@@ -128,34 +128,41 @@ Pixel pixelAt(const Bitmap& piece, Point home, int x, int y) {
 
 int brightness(Pixel pixel) { return pixel.red + pixel.green + pixel.blue; }
 
+// Which edges of the piece lie within the bevel's reach of a pixel.
+struct Edges {
+  Edges(const Bitmap& piece, Point home, int x, int y) {
+    const auto isOutside = [&](int dx, int dy) {
+      return pixelAt(piece, home, x + dx, y + dy).alpha <= 250;
+    };
+    upLeft = isOutside(-7, -7) || isOutside(-7, 0) || isOutside(0, -7);
+    downRight = isOutside(7, 7) || isOutside(7, 0) || isOutside(0, 7);
+    any = upLeft || downRight || isOutside(7, -7) || isOutside(-7, 7);
+  }
+  bool upLeft, downRight, any;
+};
+
+void expectBevelledCopy(const Bitmap& picture, const Bitmap& piece, Point home) {
+  int lit = 0;
+  int shaded = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const Pixel pixel = pixelAt(piece, home, x, y);
+      if (pixel.alpha <= 250) continue;
+      const int change = brightness(pixel) - brightness(picture.at(x, y));
+      const Edges edges(piece, home, x, y);
+      ASSERT_TRUE(edges.any || std::abs(change) <= 12) << x << ", " << y;
+      if (edges.upLeft != edges.downRight) (edges.upLeft ? lit : shaded) += change;
+    }
+  }
+  EXPECT_GT(lit, 10'000);
+  EXPECT_LT(shaded, -10'000);
+}
+
 TEST_F(Jigsaw, PiecesAtHomeAreThePictureButForABevelLitFromTheTopLeft) {
   const Bitmap picture = display.library.make("gambar_mc_2")->picture()->bitmap();
-  for (const auto& [holder, home] :
-       games::buat_puzzle(display.library, "gambar_mc_2", {2, 2}, {}).puzzle_db) {
-    const Bitmap piece = holder->picture()->bitmap();
-    const auto isInside = [&, at = home](int x, int y) {
-      return pixelAt(piece, at, x, y).alpha > 250;
-    };
-    int lit = 0;
-    int shaded = 0;
-    for (int y = 0; y < picture.height; ++y) {
-      for (int x = 0; x < picture.width; ++x) {
-        if (!isInside(x, y)) continue;
-        const int change = brightness(pixelAt(piece, home, x, y)) - brightness(picture.at(x, y));
-        const bool edgeUpLeft =
-            !isInside(x - 7, y - 7) || !isInside(x - 7, y) || !isInside(x, y - 7);
-        const bool edgeDownRight =
-            !isInside(x + 7, y + 7) || !isInside(x + 7, y) || !isInside(x, y + 7);
-        const bool edgeAside = !isInside(x + 7, y - 7) || !isInside(x - 7, y + 7);
-        if (!edgeUpLeft && !edgeDownRight && !edgeAside) {
-          ASSERT_NEAR(change, 0, 12) << x << ", " << y;
-        }
-        if (edgeUpLeft && !edgeDownRight) lit += change;
-        if (edgeDownRight && !edgeUpLeft) shaded += change;
-      }
-    }
-    EXPECT_GT(lit, 10'000);
-    EXPECT_LT(shaded, -10'000);
+  const games::Jigsaw jigsaw = games::buat_puzzle(display.library, "gambar_mc_2", {2, 2}, {});
+  for (const games::JigsawPiece& piece : jigsaw.puzzle_db) {
+    expectBevelledCopy(picture, piece.holder->picture()->bitmap(), piece.home);
   }
 }
 

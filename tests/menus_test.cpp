@@ -95,7 +95,7 @@ TEST_F(Menus, TheBackKeyIsSwallowedEverywhereAndOtherKeysAreLeftAlone) {
 }
 
 TEST_F(Menus, TheGameCanSleepOnceTheButtonsHaveSettled) {
-  for (const int position : {80, 81, 82, 83, 84, 85, 86, 88, 99, 113, 120, 130, 833}) {
+  for (const int position : {80, 81, 82, 83, 84, 85, 86, 88, 99, 113, 120, 130, 346, 833}) {
     enter(position, 90);
     EXPECT_TRUE(display.atRest()) << position;
   }

@@ -52,7 +52,7 @@ TEST_F(Replay, ALineThatCannotBeCarriedOutChangesNothing) {
   for (const char* line :
        {"", "dance", "tick", "tick -1", "tick 1.5", "tick 1 2", "tick 99999999999", "press 1",
         "press nan 1", "move 1 x", "release now", "goto nowhere", "goto 0", "goto 859", "goto \xff",
-        "state please", "shot", "shot /no/such/folder/a.png"}) {
+        "state please", "shot", "shot /no/such/folder/a.png", "shot /dev/full"}) {
     const Json answer = ask(line);
     EXPECT_TRUE(answer.contains("error") && answer["events"].empty()) << line;
   }

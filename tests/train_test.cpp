@@ -28,7 +28,7 @@ TEST_F(Train, TwoWholeRidesWithTheCarsTappedOutOfOrder) {
     EXPECT_EQ(tappedCars(), "");
     for (auto [position, letters] : kTrainStops) {
       rideTo(position);
-      std::ranges::rotate(letters, letters.begin() + 1 + ride);
+      std::rotate(letters.begin(), letters.begin() + 1 + ride, letters.end());
       for (const char letter : letters) {
         EXPECT_FALSE(stage.playing());
         child.tap(carOf(letter));

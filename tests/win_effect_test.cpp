@@ -88,6 +88,16 @@ TEST_P(WinEffect, AMoveOrALiftBeforeTheTickPopsNothing) {
   EXPECT_EQ(heard(), kNothing);
 }
 
+TEST_P(WinEffect, NothingGoesOnPoppingAfterASwipe) {
+  const Point finger = loneItem()->toStage().shift;
+  child.press(finger);
+  child.wait(1);
+  child.move(finger + Point{0, 150});
+  child.release();
+  child.wait(2000);
+  EXPECT_EQ(heard(), Events{pop});
+}
+
 TEST_P(WinEffect, TheNextLevelFindsItIdle) {
   child.wait(100);
   child.tap(level.nextButton);

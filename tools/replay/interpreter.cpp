@@ -85,7 +85,11 @@ void Interpreter::goTo(const std::string& where) {
 void Interpreter::shot(const std::string& file) {
   if (!camera_) camera_.emplace();
   SDL_Surface& picture = camera_->take(recorded_.game.display.frame());
-  if (IMG_SavePNG(&picture, file.c_str()) != 0) host::fail("The picture cannot be saved");
+  SDL_RWops* out = SDL_RWFromFile(file.c_str(), "wb");
+  if (out == nullptr) host::fail("The picture cannot be saved");
+  const bool encoded = IMG_SavePNG_RW(&picture, out, SDL_FALSE) == 0;
+  const bool flushed = SDL_RWseek(out, 0, RW_SEEK_SET) == 0;
+  if (SDL_RWclose(out) != 0 || !encoded || !flushed) host::fail("The picture cannot be written");
 }
 
 }  // namespace replay
