@@ -8,7 +8,7 @@ namespace engine {
 // takes the pointer from them (adverts).
 class Layers {
  public:
-  Layers() { show(std::make_shared<Node>()); }
+  Layers() { showNothing(); }
 
   Node& root() const { return *root_; }
   const NodePtr& screen() const { return screen_; }
@@ -20,6 +20,8 @@ class Layers {
     screen_ = root_->add(std::move(screen));
     root_->add(overlay_);
   }
+
+  void showNothing() { show(std::make_shared<Node>()); }
 
  private:
   NodePtr root_ = std::make_shared<Node>();

@@ -35,8 +35,9 @@ void Textures::prepare(const engine::Frame& frame) {
     const auto same = std::ranges::find_if(unneeded, [&](const Entry& old) {
       return old.texture && old.size.x == size.x && old.size.y == size.y;
     });
-    if (same != unneeded.end() && of(sprite.picture) == nullptr)
+    if (same != unneeded.end() && of(sprite.picture) == nullptr) {
       make(sprite.picture, std::move(same->texture));
+    }
   }
   unneeded.clear();
 

@@ -71,6 +71,7 @@ class AdvertStandIn::FullScreen final : public Loading<engine::Interstitial> {
     if (service_.script.failsToShow) return later(Ticks(1), onFailedToShow);
     engine::Display& display = service_.display_;
     const NodePtr view = display.layers.overlay()->add(display.library.make("advert_interstitial"));
+    // The view outlives this object as a rule; the anchor tells whether anyone is left to hear.
     view->child("advert_close")->on.tap = [this, shown = view.get(),
                                            self = anchor_->weak_from_this()] {
       if (!self.expired()) later(Ticks(1), onDismissed);

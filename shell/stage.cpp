@@ -26,11 +26,11 @@ Stage::Stage(const Platform& platform, const std::vector<Section>& sections)
 
 Stage::~Stage() {
   stop();
-  display().layers.show(std::make_shared<engine::Node>());
+  display().layers.showNothing();
 }
 
 void Stage::jumpTo(int position) {
-  display().layers.show(std::make_shared<engine::Node>());
+  display().layers.showNothing();
   display().pointer.cancel();
   entry_ = nullptr;
   arrive(position, true);

@@ -7,6 +7,11 @@
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/common_interface_defs.h>
+
+// Every kind of failure then ends in AddressSanitizer's report, and so in the printing of the
+// script.
+extern "C" const char* __asan_default_options() { return "handle_abort=1"; }
+extern "C" const char* __ubsan_default_options() { return "abort_on_error=1"; }
 #endif
 
 namespace testing_support {
@@ -14,6 +19,8 @@ namespace {
 
 constexpr int kEventsPerBout = 1060;
 constexpr int kBoutsPerScreen = 10;
+constexpr int kExitScreen = 87;
+constexpr int kPromoScreen = 98;
 
 // One fresh game, one screen, and a toddler who is brought back there on straying.
 class Bout {
@@ -53,9 +60,14 @@ class Bout {
     if (level != nullptr) {
       child_.tap(level->nextButton);
       EXPECT_EQ(child_.label(), level->next);
+    } else if (entry(stage_.position()).section != "halaman_utama" &&
+               stage_.position() != kPromoScreen) {
+      child_.press({52, 50});  // the train's and the board's way back
+      child_.release();
+      EXPECT_THAT(child_.label(), testing::AnyOf("b_abc", "m_warna"));
     }
 
-    child_.jumpTo(87);  // the exit screen starts nothing of its own
+    child_.jumpTo(kExitScreen);  // which starts nothing of its own
     recorded_.takeEvents();
     child_.wait(5);
     EXPECT_THAT(recorded_.takeEvents(), testing::Each(testing::StartsWith("log adView")));
