@@ -1,6 +1,8 @@
 // Plays the whole game three times in a real window, with real sound, as fast as it goes. Prints
 // the peak memory after each time, and the slowest screen change.
 
+#include <malloc.h>
+
 #include <iomanip>
 #include <iostream>
 #include <map>
@@ -20,6 +22,11 @@ class MuteDevice final : public engine::Device {
   void openUrl(std::string_view /*url*/) override {}
   void quit() override {}
 };
+
+double heapInMiB() {
+  const auto heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
 
 // A change lasts from the finger's lift until every picture of the new screen is a texture and the
 // frame is handed to the renderer. Each change counts with its best of the three times.
@@ -61,20 +68,24 @@ int main(int /*argc*/, char** /*argv*/) try {
   host::Mixer mixer(engine::bakedContent().sounds);
   mixer.open();
   host::Painter painter(window.renderer());
-  // Reading every picture pages the whole executable in, which would otherwise look like growth.
+  // Reading all content pages the whole executable in, which would otherwise look like growth.
   for (const engine::PictureData& picture : engine::bakedContent().pictures) {
     engine::decode(picture, [](int /*firstRow*/, std::span<const engine::Pixel> /*pixels*/) {});
   }
+  for (const engine::SoundData& sound : engine::bakedContent().sounds) {
+    mixer.play(sound.name, 0);
+    mixer.stopAll();
+  }
 
   Changes changes;
-  std::cout << std::fixed << std::setprecision(1) << "peak memory after each play-through:";
-  for (int round = 0; round < 3; ++round) {
+  std::cout << std::fixed << std::setprecision(1);
+  for (int round = 1; round <= 3; ++round) {
     playThrough(window, painter, mixer, changes);
-    std::cout << ' ' << peakMemoryInMiB() << std::flush;
+    std::cout << "play-through " << round << ": peak memory " << peakMemoryInMiB()
+              << " MiB, heap in use at its end " << heapInMiB() << " MiB\n";
   }
   const auto slowest = std::ranges::max_element(changes, {}, &Changes::value_type::second);
-  std::cout << " MiB\nslowest screen change: " << slowest->second.count() << " ms ("
-            << slowest->first
+  std::cout << "slowest screen change: " << slowest->second.count() << " ms (" << slowest->first
             << ")\naudio buffer: " << 1000.0 * host::Mixer::kBufferSamples / host::Mixer::kRate
             << " ms\n";
   return 0;
