@@ -15,6 +15,13 @@ SDL_Point sizeOf(const engine::Picture& picture) {
           static_cast<int>(picture.box().height() * engine::kPictureScale)};
 }
 
+// Hands the holes that textures have left in the heap back to the system.
+void trimHeap() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 Textures::Textures(SDL_Renderer& renderer) : renderer_(&renderer) {
@@ -27,6 +34,9 @@ Textures::Textures(SDL_Renderer& renderer) : renderer_(&renderer) {
 }
 
 void Textures::prepare(const engine::Frame& frame) {
+  // A frame later than the freeing, since that frame has a screen to decode.
+  if (freedLastTime_) trimHeap();
+
   // One background usually follows another. Taking over its texture spares the driver from holding
   // both for a moment.
   std::vector<Entry> unneeded = takeUnneeded(frame);
@@ -39,6 +49,7 @@ void Textures::prepare(const engine::Frame& frame) {
       make(sprite.picture, std::move(same->texture));
     }
   }
+  freedLastTime_ = !unneeded.empty();
   unneeded.clear();
 
   for (const engine::Sprite& sprite : frame) {

@@ -33,6 +33,7 @@ class Textures {
 
   SDL_Renderer* renderer_;
   std::vector<Entry> entries_;  // the most recently drawn first
+  bool freedLastTime_ = false;
 };
 
 }  // namespace host

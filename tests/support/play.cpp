@@ -74,11 +74,6 @@ void playEverything(Child& child) {
   child.wait(80);
   child.tap("btn_mulai");
 
-  child.tap("btn_abc");
-  playGame(child, "btn_abcpuzzle", Kind::Letter);
-  rideTrain(child);
-  child.tap("btn_kembalimenuabc");
-
   child.tap("btn_123");
   playGame(child, "btn_match123", Kind::Match);
   playGame(child, "btn_puzzle123", Kind::Numeral);
@@ -98,6 +93,13 @@ void playEverything(Child& child) {
   child.tap("btn_hewan");
   playGame(child, "btn_puzzlehewan", Kind::Animal);
   child.tap("btn_kembalimenuhewan");
+
+  // The train needs the most memory. It comes last so that the first play-through's peak, which
+  // the benchmark compares with the third's, includes all that is paid for only once.
+  child.tap("btn_abc");
+  playGame(child, "btn_abcpuzzle", Kind::Letter);
+  rideTrain(child);
+  child.tap("btn_kembalimenuabc");
 
   child.tap("btn_kembalidepan");
   child.tap("btn_keluar1");
