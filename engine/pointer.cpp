@@ -40,6 +40,13 @@ void Pointer::lift(bool mayTap) {
   if (mayTap && node == pressed_.lock()) send(node, &Handlers::tap);
 }
 
+void Pointer::giveWay() {
+  if (!down_) return;
+  const NodePtr node = target();
+  down_ = false;
+  send(node == layers_.screen() ? node : node->parent()->shared_from_this(), &Handlers::release);
+}
+
 void Pointer::startDrag(const NodePtr& node) {
   if (!down_ || node == dragged() || !node->isWithin(layers_.root())) return;
   dragged_ = node;

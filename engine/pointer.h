@@ -19,10 +19,15 @@ class Pointer {
   void release() { lift(true); }
   void cancel() { lift(false); }  // a release that makes no tap
 
+  // Ends the touch of a resting hand, which drags nothing. A piece or a fish that lies under it
+  // would take a release for a drop, so only what holds that object hears one.
+  void giveWay();
+
   // Makes the object follow the finger from where it is now, until the release.
   void startDrag(const NodePtr& node);
 
   bool isDown() const { return down_; }
+  bool isDragging() const { return dragged() != nullptr; }
   Point position() const { return position_; }
   Point positionIn(const Node& space) const { return space.toStage().inverse(position_); }
 

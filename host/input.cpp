@@ -6,7 +6,10 @@ namespace host {
 namespace {
 
 // No finger rests as still as a mouse. In stage pixels.
-constexpr double kFingerWobble = 3;
+constexpr double kFingerWobble = 8;
+
+// A touch that has dragged nothing for this long is a resting hand. In milliseconds.
+constexpr Uint32 kRestingTime = 500;
 
 }  // namespace
 
@@ -48,13 +51,16 @@ void Input::handle(const SDL_Event& event, engine::Point windowSize) {
   const std::optional<Touch> touch = touchOf(event, windowSize);
   if (!touch) return;
   const engine::Point point = fitStage(windowSize).inverse(touch->inWindow);
-  if (!owner_ && touch->phase == Phase::Down) {
+  if (touch->phase == Phase::Down && (!owner_ || isResting(event.common.timestamp))) {
+    pointer_.giveWay();
     owner_ = touch->finger;
+    downAt_ = event.common.timestamp;
     wobble_ = touch->finger.device == SDL_MOUSE_TOUCHID ? 0 : kFingerWobble;
     return pointer_.press(point);
   }
   if (owner_ != touch->finger) return;
   if (touch->phase == Phase::Lost) return cancel();
+  if (pointer_.isDragging()) wobble_ = 0;  // or a piece that a still finger picked would jump
   if (distance(point, pointer_.position()) > wobble_) {
     wobble_ = 0;
     pointer_.move(point);
@@ -63,6 +69,10 @@ void Input::handle(const SDL_Event& event, engine::Point windowSize) {
     owner_.reset();
     pointer_.release();
   }
+}
+
+bool Input::isResting(Uint32 now) const {
+  return now - downAt_ >= kRestingTime && !pointer_.isDragging();
 }
 
 void Input::cancel() {

@@ -9,7 +9,8 @@
 namespace host {
 
 // Makes one finger of SDL's touches and mouse. Whichever comes down first is the pointer until it
-// lifts; a second finger, a resting palm or the mouse meanwhile changes nothing.
+// lifts, and another touch meanwhile changes nothing. Only a resting hand, which has been down for
+// half a second and drags nothing, gives way to the next touch; it is then ignored until it lifts.
 class Input {
  public:
   explicit Input(engine::Pointer& pointer) : pointer_(pointer) {}
@@ -36,10 +37,12 @@ class Input {
   };
 
   static std::optional<Touch> touchOf(const SDL_Event& event, engine::Point windowSize);
+  bool isResting(Uint32 now) const;
 
   engine::Pointer& pointer_;
   std::optional<Finger> owner_;
-  double wobble_ = 0;  // how far the finger may stray from its press and still count as resting
+  Uint32 downAt_ = 0;  // the timestamp of the owner's press
+  double wobble_ = 0;  // how far the finger may stray from its press without counting as moving
 };
 
 }  // namespace host

@@ -23,8 +23,10 @@ class Host : public Playing {
     slot = child.placeOf("tm1_1");
   }
 
+  // SDL_PushEvent would stamp the event by the wall clock.
   bool send(SDL_Event event) {
-    SDL_PushEvent(&event);
+    event.common.timestamp = milliseconds;
+    SDL_PeepEvents(&event, 1, SDL_ADDEVENT, 0, 0);
     return loop.runOnce();
   }
 
@@ -38,6 +40,11 @@ class Host : public Playing {
     event.tfinger.x = static_cast<float>(at.x / window.size().x);
     event.tfinger.y = static_cast<float>(at.y / window.size().y);
     send(event);
+  }
+
+  void tap(SDL_FingerID finger, Point onStage) {
+    touch(SDL_FINGERDOWN, finger, onStage);
+    touch(SDL_FINGERUP, finger, onStage);
   }
 
   void click(Uint8 button, Uint32 mouse, int x, int y) {
@@ -62,13 +69,15 @@ class Host : public Playing {
   host::Window window{"test"};
   host::Mixer mixer{engine::bakedContent().sounds};
   host::MainLoop loop{window, mixer, display};
+  Uint32 milliseconds = 1000;  // when the next event happens
   Point piece;
   Point slot;
 };
 
 TEST_F(Host, TheFirstFingerPlaysWhateverASecondOneOrTheMouseDoes) {
   touch(SDL_FINGERDOWN, 7, piece);
-  touch(SDL_FINGERMOTION, 7, piece + Point{0, -5});
+  touch(SDL_FINGERMOTION, 7, piece + Point{0, -10});
+  milliseconds += 5000;
   touch(SDL_FINGERDOWN, 8, child.placeOf("btn_menumatchangka_1"));
   touch(SDL_FINGERMOTION, 8, {60, 60});
   touch(SDL_FINGERUP, 8, {60, 60});
@@ -81,11 +90,74 @@ TEST_F(Host, TheFirstFingerPlaysWhateverASecondOneOrTheMouseDoes) {
   EXPECT_EQ(heard(), Events{sound("s_satu")});
 }
 
+TEST_F(Host, ARestingHandGivesWayAfterHalfASecondAndDoesNothingItself) {
+  const Point back = child.placeOf("btn_menumatchangka_1");
+  for (const auto& [where, rest, drift] : std::vector<std::tuple<std::string, Point, Point>>{
+           {"on the scenery", {780, 480}, {0, 0}},
+           {"drifting", {780, 480}, {-30, 10}},
+           {"on a button", back, {12, 0}},
+           {"on the margin", {-100, 300}, {0, 20}},
+           {"on a piece", child.placeOf("pm2_1"), {2, 2}}}) {
+    SCOPED_TRACE(where);
+    resize(1200, 525);
+    enter("mat_1");
+    touch(SDL_FINGERDOWN, 1, rest);
+    milliseconds += 499;
+    touch(SDL_FINGERMOTION, 1, rest + drift);
+    tap(2, back);
+    milliseconds += 1;
+    touch(SDL_FINGERDOWN, 3, piece);
+    tap(4, back);
+    touch(SDL_FINGERMOTION, 3, piece + Point{0, -10});
+    touch(SDL_FINGERMOTION, 1, back);
+    touch(SDL_FINGERUP, 1, back);
+    EXPECT_EQ(heard(), kNothing);
+    touch(SDL_FINGERUP, 3, slot);
+    EXPECT_EQ(heard(), Events{sound("s_satu")});
+  }
+}
+
+TEST_F(Host, ASlowPressOnItsOwnIsStillATap) {
+  touch(SDL_FINGERDOWN, 1, {52, 50});
+  milliseconds += 2000;
+  touch(SDL_FINGERUP, 1, {52, 50});
+  EXPECT_EQ(child.label(), "m_angka");
+}
+
+TEST_F(Host, AHeldJigsawPieceKeepsItsFingerAndFollowsItsSmallestMove) {
+  enter("pb_1", 10);
+  touch(SDL_FINGERDOWN, 1, {120, 300});
+  child.wait(1);
+  milliseconds += 5000;
+  tap(2, {52, 50});
+  touch(SDL_FINGERMOTION, 1, {123, 300});
+  EXPECT_NEAR(child.placeOf("piece3").x, 123, 0.01);
+}
+
+TEST_F(Host, AHandThatRestedOnABalloonLeavesTheNextFingerPopping) {
+  enter("pb_1");
+  win(child, *findLevel("pb_1"));
+  for (const SDL_FingerID finger : {1, 2}) {
+    engine::NodePtr balloon;
+    while (!balloon || balloon->parent() == nullptr) {  // the resting hand may catch one
+      balloon = child.find("balon");
+      child.wait(50);
+    }
+    milliseconds += 1000;
+    touch(SDL_FINGERDOWN, finger, balloon->toStage().shift);
+    child.wait(1);
+    EXPECT_EQ(balloon->parent(), nullptr) << finger;
+  }
+}
+
 TEST_F(Host, AFingersWobbleIsNoMoveAndAMouseThatComesBackReleasedMakesNoTap) {
   touch(SDL_FINGERDOWN, 1, piece);
-  touch(SDL_FINGERMOTION, 1, piece + Point{1, 1});
-  touch(SDL_FINGERMOTION, 1, piece + Point{2, -1});
+  touch(SDL_FINGERMOTION, 1, piece + Point{5, 6});
+  touch(SDL_FINGERMOTION, 1, piece + Point{-7.9, 0});
   EXPECT_EQ(child.placeOf("pm1_1"), piece);
+  touch(SDL_FINGERMOTION, 1, piece + Point{8.5, 0});
+  touch(SDL_FINGERMOTION, 1, piece + Point{9.5, 0});
+  EXPECT_NEAR(child.placeOf("pm1_1").x, piece.x + 1, 0.01) << "it sets off without a jump";
   touch(SDL_FINGERUP, 1, piece);
 
   SDL_Event event;
