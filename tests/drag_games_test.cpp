@@ -57,6 +57,7 @@ TEST_P(DragLevel, EachPieceIsTappedMissedAndSeatedAndNextLeadsOn) {
   EXPECT_EQ(heard(), Events{kScatter});
   child.wait(40);
   const bool missIsHeard = level.kind == Kind::Animal || level.kind == Kind::Match;
+  const double reach = level.kind == Kind::Match ? 101 : 50;  // a card ends halfway to the next
 
   for (std::size_t k = 0; k < level.pieces.size(); ++k) {
     const auto& [piece, slot] = level.pieces[k];
@@ -67,11 +68,11 @@ TEST_P(DragLevel, EachPieceIsTappedMissedAndSeatedAndNextLeadsOn) {
 
     child.tap(piece);
     EXPECT_EQ(child.placeOf(piece), returnPoint(k, landing));
-    child.drag(piece, child.placeOf(slot) + Point{51, 0});
+    child.drag(piece, child.placeOf(slot) + Point{reach + 1, 0});
     EXPECT_EQ(child.placeOf(piece), returnPoint(k, landing));
     EXPECT_EQ(heard(), missIsHeard ? Events(2, kWrong) : kNothing);
 
-    child.drag(piece, child.placeOf(slot) + Point{49, -49});
+    child.drag(piece, child.placeOf(slot) + Point{reach - 1, -49});
     EXPECT_EQ(heard(), soundsOfHit(k));
     child.drag(piece, {10, 300});
     EXPECT_EQ(child.placeOf(piece), child.placeOf(slot)) << "a seated piece is locked";
@@ -143,6 +144,26 @@ TEST_F(DragToSlot, APieceIsJudgedOnlyAgainstItsOwnSlotEvenIfTheFocusIsLost) {
   child.loseFocus();
   EXPECT_EQ(heard(), Events{kWrong});
   EXPECT_EQ(child.placeOf("pm1_1"), start);
+}
+
+TEST_F(DragToSlot, ANumeralCountsAnywhereOnItsOwnCardAndNowhereElse) {
+  enter("mat_1");
+  const Point socket = child.placeOf("tm1_1");  // of the middle card
+  const Point start = child.placeOf("pm1_1");
+  for (const auto& [fromSocket, counts] : std::vector<std::pair<Point, bool>>{
+           {{0, -147}, true},    // on the things
+           {{-96, -242}, true},  // the card's corners
+           {{96, 61}, true},
+           {{-106, -147}, false},  // the near edges of the other cards
+           {{106, -147}, false},
+           {{0, -250}, false},   // above the card
+           {{0, 81}, false}}) {  // the top of the row where the numerals wait
+    SCOPED_TRACE(testing::PrintToString(fromSocket));
+    enter("mat_1");
+    child.drag("pm1_1", socket + fromSocket);
+    EXPECT_EQ(heard(), Events{counts ? sound("s_satu") : kWrong});
+    EXPECT_EQ(child.placeOf("pm1_1"), counts ? socket : start);
+  }
 }
 
 TEST_F(DragToSlot, TheBurstLetsGoOfAPieceThatIsDraggedOrDropped) {
