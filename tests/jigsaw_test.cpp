@@ -106,7 +106,7 @@ TEST_F(Jigsaw, APieceSnappedDuringTheScatterStaysHome) {
   EXPECT_EQ(child.placeOf("piece3"), kJigsawHomes[3]);
 }
 
-TEST_F(Jigsaw, APieceThrownOffTheStageOrBuriedUnderAnotherCanStillBeFetched) {
+TEST_F(Jigsaw, APieceThrownOffTheStageOrLeftInAnothersPlaceCanStillBeFetched) {
   placeJigsawPiece(child, "piece1", {5000, -5000});
   EXPECT_EQ(child.placeOf("piece1"), (Point{840, 0}));
   placeJigsawPiece(child, "piece3", kJigsawHomes[0]);
@@ -117,6 +117,23 @@ TEST_F(Jigsaw, APieceThrownOffTheStageOrBuriedUnderAnotherCanStillBeFetched) {
   child.release();
   EXPECT_EQ(child.placeOf("piece3"), (Point{100, 200}));
   win(child, *findLevel("pb_1"));
+}
+
+TEST_F(Jigsaw, ALoosePieceIsDrawnAboveEverySeatedOne) {
+  const auto pieceOf = [](int index) { return "piece" + std::to_string(index); };
+  for (int loose = 0; loose < 4; ++loose) {
+    for (int cell = 0; cell < 4; ++cell) {
+      if (cell == loose) continue;
+      enter("pb_1", 10);
+      placeJigsawPiece(child, pieceOf(loose), kJigsawHomes[cell] + Point{5, 5});
+      for (int other = 0; other < 4; ++other) {
+        if (other != loose) placeJigsawPiece(child, pieceOf(other), kJigsawHomes[other]);
+      }
+      EXPECT_EQ(heard(), Events(3, kCorrect));
+      EXPECT_TRUE(display.frame().back().picture == child[pieceOf(loose)].picture())
+          << pieceOf(loose) << " on cell " << cell;
+    }
+  }
 }
 
 // The pixel that lies on a picture's (x, y) when the piece is home.

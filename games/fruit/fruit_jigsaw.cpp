@@ -116,12 +116,12 @@ class FruitJigsaw final : public Level {
     pointer.startDrag(piece->holder);
   }
 
-  // Seats the piece if it is near enough. It then lets the finger through to any loose piece
-  // beneath it.
+  // Seats the piece if it is near enough. It then lies under the loose pieces, so as to hide none.
   void snap(const JigsawPiece& piece) {
     if (distance(piece.holder->position, piece.home) >= kSnapDistance) return;
     piece.holder->position = piece.home;
     piece.holder->inert = true;
+    jigsaw_.seated->add(piece.holder);
     stage_.play(suarabenarpuzzle);
     if (++jumlah_benar_ == jigsaw_.puzzle_db.size()) win();
   }

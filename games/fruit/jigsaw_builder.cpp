@@ -33,9 +33,10 @@ engine::PicturePtr cut(const engine::Bitmap& picture, const Node& shape, Point h
 Jigsaw buat_puzzle(engine::Library& library, std::string_view picture, JigsawGrid grid,
                    Point origin) {
   const engine::Bitmap whole = library.make(picture)->picture()->bitmap();
-  Jigsaw jigsaw{std::make_shared<Node>(), {}};
+  Jigsaw jigsaw{std::make_shared<Node>(), std::make_shared<Node>(), {}};
   jigsaw.game->position = origin;
   const NodePtr guides = jigsaw.game->add(std::make_shared<Node>());
+  jigsaw.game->add(jigsaw.seated);
 
   for (int row = 0; row < grid.tinggi_puzzle; ++row) {
     for (int column = 0; column < grid.lebar_puzzle; ++column) {

@@ -18,7 +18,8 @@ struct JigsawPiece {
 };
 
 struct Jigsaw {
-  engine::NodePtr game;                // the container: the guide layer, then the holders
+  engine::NodePtr game;                // the container: guides, seated holders, loose holders
+  engine::NodePtr seated;              // the layer for holders that have snapped home
   std::vector<JigsawPiece> puzzle_db;  // the pieces, row by row
 };
 
