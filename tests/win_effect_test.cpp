@@ -77,6 +77,20 @@ TEST_P(WinEffect, APressPopsAnItemAtTheNextTickAgainAndAgain) {
   }
 }
 
+TEST_P(WinEffect, ALongSlidingTapLeavesTheNextOneWorking) {
+  for (int ticks = 1; ticks <= 10; ++ticks) {
+    for (const Point slip : {Point{10, 0}, {0, 15}, {-15, 0}, {9, -12}}) {
+      const engine::NodePtr target = loneItem();
+      const Point finger = target->toStage().shift;
+      child.press(finger);
+      child.wait(ticks);
+      ASSERT_EQ(target->parent(), nullptr) << "among the taps of " << ticks << " ticks";
+      child.move(finger + slip);
+      child.release();
+    }
+  }
+}
+
 TEST_P(WinEffect, AMoveOrALiftBeforeTheTickPopsNothing) {
   const Point finger = loneItem()->toStage().shift;
   child.press(finger);
