@@ -148,6 +148,17 @@ INSTANTIATE_TEST_SUITE_P(, FishLevel, testing::ValuesIn(levelsOf({Kind::Fish})))
 
 using FishHint = Playing;
 
+TEST_F(FishHint, KeepsClearOfEveryFishLoopAfterLoop) {
+  const Level& level = *findLevel("main_warna");
+  enter(level.label);
+  for (int tick = 0; tick < 12 * 90; ++tick) {
+    for (int fish = 1; fish <= fishCount(level); ++fish) {
+      ASSERT_FALSE(child["tangandrag"].overlaps(child[fishOf(level, fish)])) << tick;
+    }
+    child.wait(1);
+  }
+}
+
 TEST_F(FishHint, AFingerSlidOntoAnyFishLiftsItAndSendsTheHandAway) {
   enter("main_warna", 5);
   EXPECT_TRUE(child.sees("tangandrag"));
