@@ -9,7 +9,7 @@ from voice import Voice
 
 Random = np.random.Generator
 
-C5, E5, G5, C6, G6, C7 = 523.25, 659.26, 783.99, 1046.50, 1567.98, 2093.00
+C5, D5, E5, G5, C6 = 523.25, 587.33, 659.26, 783.99, 1046.50
 JOY = [260, 350, 370, 340, 290]  # The rise and fall of a happy shout, in Hz.
 
 
@@ -45,9 +45,9 @@ def balloon_pop(random: Random) -> Sound:
 
 
 def chime() -> Sound:
-    """Two rising bell notes. Nearly pure tones leave room for the word spoken over them."""
-    bell = [(1, 1.0, 0.17), (2, 0.15, 0.09), (2.76, 0.06, 0.04)]
-    return audio.mix([(0, 0.8 * _strike(G6, bell, 0.7)), (0.09, _strike(C7, bell, 0.8))])
+    """Two rising notes, low and short: from 1 to 3 kHz they would mask the vowel said over them."""
+    bar = [(1, 1.0, 0.04), (2, 0.15, 0.02)]
+    return audio.mix([(0, 0.8 * _strike(D5, bar, 0.3)), (0.07, _strike(G5, bar, 0.35))])
 
 
 def tumbling_blocks(random: Random) -> Sound:

@@ -22,6 +22,9 @@ READINGS = [
     ("!", 0.73),
     ("!", 0.9),
 ]
+# The listener is content with takes of these words whose vowel is off. Their readings were picked
+# with a second recogniser, facebook/wav2vec2-base-960h, which writes down what it hears.
+PICKED_READINGS = {"six": [("!", 0.8)], "melon": [("?!", 0.87)]}
 LETTER_PACE = 0.875  # Letter names are short and alike, so they are given more time.
 SURE_MARGIN = 5.0
 SURE_SCORE = -0.4
@@ -37,7 +40,7 @@ class Take:
 def record_word(word: Word, voice: Voice, listener: Listener) -> Take:
     """The first take that leaves no doubt or, failing that, the clearest."""
     takes = []
-    for punctuation, speed in READINGS:
+    for punctuation, speed in PICKED_READINGS.get(word.name, READINGS):
         if word.group == "letter":
             speed *= LETTER_PACE
         try:
